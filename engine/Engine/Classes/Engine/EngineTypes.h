@@ -1,0 +1,4 @@
+// Types shared by the engine's gameplay classes.
+#pragma once
+
+#include "Engine/EngineBaseTypes.h"
