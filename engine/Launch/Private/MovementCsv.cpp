@@ -1,0 +1,51 @@
+#include "MovementCsv.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+// Values that print as -0.0000 print as 0.0000, so that rows compare as text.
+double WithoutNegativeZero(double Value)
+{
+	return std::fabs(Value) < 0.00005 ? 0.0 : Value;
+}
+} // namespace
+
+std::string FormatMovementCsvRow(int32 Step, double Time, float VelocityX, float VelocityY, float VelocityZ)
+{
+	const double HorizontalSpeed =
+	    std::sqrt(double(VelocityX) * double(VelocityX) + double(VelocityY) * double(VelocityY));
+	char Buffer[512];
+	std::snprintf(Buffer, sizeof(Buffer), "%d,%.4f,%.4f,%.4f,%.4f,%.4f", Step, WithoutNegativeZero(Time),
+	              WithoutNegativeZero(VelocityX), WithoutNegativeZero(VelocityY), WithoutNegativeZero(VelocityZ),
+	              WithoutNegativeZero(HorizontalSpeed));
+	return Buffer;
+}
+
+void FMovementCsvWriter::WriteHeader()
+{
+	Out << MovementCsvHeader << '\n';
+}
+
+void FMovementCsvWriter::BeginPart(const FString& Description)
+{
+	std::string Text = Description.ToUtf8();
+	for (char& Char : Text)
+	{
+		if (Char == '\n' || Char == '\r')
+		{
+			Char = ' ';
+		}
+	}
+	Out << "# " << Text << '\n';
+	Step = 0;
+	Time = 0.0;
+}
+
+void FMovementCsvWriter::WriteRow(float DeltaSeconds, float VelocityX, float VelocityY, float VelocityZ)
+{
+	++Step;
+	Time += double(DeltaSeconds);
+	Out << FormatMovementCsvRow(Step, Time, VelocityX, VelocityY, VelocityZ) << '\n';
+}
