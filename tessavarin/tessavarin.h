@@ -1,0 +1,5 @@
+// The game module "tessavarin".
+
+#pragma once
+
+#include "CoreMinimal.h"
