@@ -49,6 +49,12 @@ int main(int ArgC, char** ArgV)
 	std::vector<FMovementPart> Parts;
 	if (!Options.TraceFile.IsEmpty())
 	{
+		// A trace gives every step's time itself.
+		if (Options.bStepsGiven || Options.bDeltaSecondsGiven)
+		{
+			return ReportBadInput(FString(Options.bStepsGiven ? TEXT("--steps") : TEXT("--dt")) +
+								  TEXT(" applies to the built-in scenario only, not to --trace"));
+		}
 		const FMovementTraceResult Trace = LoadMovementTrace(Options.TraceFile);
 		if (!Trace.bOk)
 		{
