@@ -17,52 +17,45 @@ bool StripPlus(std::string_view& Text)
 	}
 	return true;
 }
+
+// Parses the whole of Text with from_chars; Args select the base or the format.
+template <typename T, typename... ArgTypes> ENumberParse ParseWhole(std::string_view Text, T& OutValue, ArgTypes... Args)
+{
+	if (!StripPlus(Text) || Text.empty())
+	{
+		return ENumberParse::NotANumber;
+	}
+	const std::from_chars_result Result = std::from_chars(Text.data(), Text.data() + Text.size(), OutValue, Args...);
+	if (Result.ptr != Text.data() + Text.size())
+	{
+		return ENumberParse::NotANumber;
+	}
+	if (Result.ec == std::errc::result_out_of_range)
+	{
+		return ENumberParse::OutOfRange;
+	}
+	return Result.ec == std::errc() ? ENumberParse::Ok : ENumberParse::NotANumber;
+}
 } // namespace
 
 ENumberParse ParseWholeInt32(std::string_view Text, int32& OutValue)
 {
-	if (!StripPlus(Text) || Text.empty())
-	{
-		return ENumberParse::NotANumber;
-	}
 	int32 Value = 0;
-	const std::from_chars_result Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value, 10);
-	if (Result.ptr != Text.data() + Text.size())
+	const ENumberParse Parse = ParseWhole(Text, Value, 10);
+	if (Parse == ENumberParse::Ok)
 	{
-		return ENumberParse::NotANumber;
+		OutValue = Value;
 	}
-	if (Result.ec == std::errc::result_out_of_range)
-	{
-		return ENumberParse::OutOfRange;
-	}
-	if (Result.ec != std::errc())
-	{
-		return ENumberParse::NotANumber;
-	}
-	OutValue = Value;
-	return ENumberParse::Ok;
+	return Parse;
 }
 
 ENumberParse ParseWholeFloat(std::string_view Text, float& OutValue)
 {
-	if (!StripPlus(Text) || Text.empty())
-	{
-		return ENumberParse::NotANumber;
-	}
 	double Value = 0.0;
-	const std::from_chars_result Result =
-	    std::from_chars(Text.data(), Text.data() + Text.size(), Value, std::chars_format::general);
-	if (Result.ptr != Text.data() + Text.size())
+	const ENumberParse Parse = ParseWhole(Text, Value, std::chars_format::general);
+	if (Parse != ENumberParse::Ok)
 	{
-		return ENumberParse::NotANumber;
-	}
-	if (Result.ec == std::errc::result_out_of_range)
-	{
-		return ENumberParse::OutOfRange;
-	}
-	if (Result.ec != std::errc())
-	{
-		return ENumberParse::NotANumber;
+		return Parse;
 	}
 	if (std::isfinite(Value) && (std::fabs(Value) > double(FLT_MAX) || (Value != 0.0 && float(Value) == 0.0f)))
 	{
