@@ -42,6 +42,14 @@ void UnhashObject(UObject* Object)
 {
 	FObjectRegistry& Objects = Registry();
 	Remove(Objects.All, Object);
+	// Objects that lay in it outlive it as top-level objects rather than point to freed memory.
+	for (UObject* Inner : Objects.All)
+	{
+		if (Inner->OuterPrivate == Object)
+		{
+			Inner->OuterPrivate = nullptr;
+		}
+	}
 	const auto Named = Objects.ByName.find(Object->GetFName().GetComparisonIndex());
 	if (Named != Objects.ByName.end())
 	{
