@@ -27,6 +27,42 @@ bool SameText(const TCHAR* A, const TCHAR* B, size_t Count, ESearchCase SearchCa
 	}
 	return true;
 }
+
+// Applies a %s conversion's flags, width and precision ("%-8.3s") to Text, counting 16-bit characters.
+std::u16string PadText(std::u16string Text, const std::string& Spec)
+{
+	bool bLeftAlign = false;
+	size_t Index = 1;
+	while (Index < Spec.size() && (Spec[Index] == '-' || Spec[Index] == '+' || Spec[Index] == ' ' ||
+								   Spec[Index] == '#' || Spec[Index] == '0'))
+	{
+		bLeftAlign = bLeftAlign || Spec[Index] == '-';
+		++Index;
+	}
+	size_t Width = 0;
+	while (Index < Spec.size() && Spec[Index] >= '0' && Spec[Index] <= '9')
+	{
+		Width = Width * 10 + size_t(Spec[Index++] - '0');
+	}
+	if (Index < Spec.size() && Spec[Index] == '.')
+	{
+		size_t Precision = 0;
+		while (++Index < Spec.size() && Spec[Index] >= '0' && Spec[Index] <= '9')
+		{
+			Precision = Precision * 10 + size_t(Spec[Index] - '0');
+		}
+		if (Text.size() > Precision)
+		{
+			Text.resize(Precision);
+		}
+	}
+	if (Text.size() < Width)
+	{
+		const std::u16string Padding(Width - Text.size(), u' ');
+		Text = bLeftAlign ? Text + Padding : Padding + Text;
+	}
+	return Text;
+}
 } // namespace
 
 bool FString::StartsWith(const TCHAR* Prefix, ESearchCase SearchCase) const
@@ -123,22 +159,18 @@ FString FString::FormatV(const TCHAR* Format, va_list Args)
 			continue;
 		case u's':
 		{
-			std::string Text;
+			std::u16string Text;
 			if (Length == "h")
 			{
 				const ANSICHAR* Arg = va_arg(Args, const ANSICHAR*);
-				Text = Arg ? Arg : "(null)";
+				Text = FromUtf8(Arg ? Arg : "(null)");
 			}
 			else
 			{
 				const TCHAR* Arg = va_arg(Args, const TCHAR*);
-				Text = Arg ? ::ToUtf8(Arg) : "(null)";
+				Text = Arg ? Arg : u"(null)";
 			}
-			Spec += 's';
-			const int Needed = std::snprintf(nullptr, 0, Spec.c_str(), Text.c_str());
-			std::string Formatted(size_t(Needed > 0 ? Needed : 0), '\0');
-			std::snprintf(&Formatted[0], Formatted.size() + 1, Spec.c_str(), Text.c_str());
-			Out += Formatted;
+			Out += ::ToUtf8(PadText(Text, Spec));
 			continue;
 		}
 		case u'c':

@@ -63,7 +63,16 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
 		}
 		return Result;
 	}
-	return std::realloc(Original, Count);
+	// Counted as on the over-aligned path: the old block freed, a new one allocated.
+	const UPTRINT OriginalAddress = UPTRINT(Original);
+	void* const Result = std::realloc(Original, Count);
+	if (Result)
+	{
+		GFrees.fetch_add(1, std::memory_order_relaxed);
+		GLastFreed.store(reinterpret_cast<const void*>(OriginalAddress), std::memory_order_relaxed);
+		GAllocations.fetch_add(1, std::memory_order_relaxed);
+	}
+	return Result;
 }
 
 void FMemory::Free(void* Original)

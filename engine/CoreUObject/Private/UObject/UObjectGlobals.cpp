@@ -69,14 +69,24 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName Subo
 UObject* StaticConstructObject_Internal(UClass* Class, UObject* InOuter, FName Name, EObjectFlags SetFlags)
 {
 	check(Class && Class->ClassConstructor);
+	// Only packages lie in nothing; other objects without an outer lie in the transient package.
+	if (InOuter == nullptr && !Class->IsChildOf(UPackage::StaticClass()))
+	{
+		InOuter = GetTransientPackage();
+	}
 	if (InOuter != nullptr && Class->ClassWithin != nullptr)
 	{
 		checkf(InOuter->IsA(Class->ClassWithin), TEXT("Object %s of class %s cannot lie in %s"), *Name.ToString(),
 			   *Class->GetName(), *InOuter->GetFullName());
 	}
-	if (Name.IsNone())
+	// Objects without a name of their own get "<Class>_<N>", with an N that no object in the outer has.
+	while (Name.IsNone())
 	{
-		Name = FName(*FString::Printf(TEXT("%s_%d"), *Class->GetName(), Class->ClassUnique++));
+		const FName Candidate(*FString::Printf(TEXT("%s_%d"), *Class->GetName(), Class->ClassUnique++));
+		if (StaticFindObjectFast(nullptr, InOuter, Candidate) == nullptr)
+		{
+			Name = Candidate;
+		}
 	}
 	void* const Memory = FMemory::Malloc(SIZE_T(Class->GetPropertiesSize()));
 	check(Memory);
@@ -143,6 +153,7 @@ UPackage* GetTransientPackage()
 UClass* NewContentClass(UClass* Parent, UObject* Outer, FName Name)
 {
 	check(Parent && Outer);
+	UObjectForceRegistration(Parent);
 	void* const Memory = FMemory::Malloc(sizeof(UClass));
 	check(Memory);
 	UClass* const Class = new (Memory) UClass(EC_StaticConstructor, uint32(Parent->GetPropertiesSize()),
@@ -152,9 +163,12 @@ UClass* NewContentClass(UClass* Parent, UObject* Outer, FName Name)
 	Class->SetSuperStruct(Parent);
 	Class->ClassWithin = Parent->ClassWithin;
 	Class->CppTypeInfo = Parent->CppTypeInfo;
-	const FString OuterName = Outer->GetPathName();
-	const FString ClassName = Name.ToString();
-	Class->DeferredRegister(UClass::StaticClass(), *OuterName, *ClassName);
+	Class->ClassConfigName = Parent->ClassConfigName;
+	// Registered at once, in the outer that the content gives it.
+	Class->ClassPrivate = UClass::StaticClass();
+	Class->OuterPrivate = Outer;
+	Class->NamePrivate = Name;
+	HashObject(Class);
 	Class->ClassFlags |= CLASS_Constructed;
 	Class->StaticLink();
 	return Class;

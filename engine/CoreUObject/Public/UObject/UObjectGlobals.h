@@ -9,8 +9,8 @@
 
 class UPackage;
 
-// Makes an object of the class in Outer through the class's constructor hook. A name of None gives a
-// new name "<Class>_<N>".
+// Makes an object of the class in Outer (the transient package when null, unless it is a package)
+// through the class's constructor hook. A name of None gives a new name "<Class>_<N>".
 COREUOBJECT_API UObject* StaticConstructObject_Internal(UClass* Class, UObject* InOuter, FName Name = NAME_None,
 														EObjectFlags SetFlags = RF_NoFlags);
 
