@@ -7,6 +7,8 @@
 #include "GameFramework/Character.h"
 #include "TessavarinCharacterParent.h"
 
+#include "ObjectTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -101,19 +103,7 @@ TEST(CharacterClassTest, DestructionThroughAnyBaseFreesTheWholeObjectOnce)
 	for (const FDestructionCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		ATessavarinCharacterParent* const Object = NewObject<ATessavarinCharacterParent>(GetTransientPackage());
-		const void* const Start = Object;
-		const FMemoryStats Before = FMemory::GetStats();
-		const int32 NumObjects = GetNumObjects();
-
-		Case.Destroy(Object);
-
-		const FMemoryStats After = FMemory::GetStats();
-		EXPECT_EQ(After.Frees, Before.Frees + 1);
-		EXPECT_EQ(After.LastFreed, Start);
-		EXPECT_EQ(After.Allocations, Before.Allocations);
-		// The object system no longer knows the character; its sub-objects stay, as top-level objects.
-		EXPECT_EQ(GetNumObjects(), NumObjects - 1);
+		ExpectDestroyedOnceFromStart(NewObject<ATessavarinCharacterParent>(GetTransientPackage()), Case.Destroy);
 	}
 }
 } // namespace

@@ -7,6 +7,8 @@
 #include "TessavarinCharacterParent.h"
 #include "TessavarinMovementComponent.h"
 
+#include "ObjectTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -153,20 +155,6 @@ TEST(CharacterConstructionDeathTest, EarlierChoiceNotDerivedFromTheGamesComponen
 
 TEST(CharacterConstructionTest, ConstructorHookWithoutAnObjectTouchesNothing)
 {
-	UClass* const Class = ATessavarinCharacterParent::StaticClass();
-	const FObjectInitializer Initializer(nullptr, Class, GetTransientPackage(), NAME_None, RF_NoFlags);
-	const FMemoryStats Before = FMemory::GetStats();
-	const int32 NumObjects = GetNumObjects();
-	const int32 NumNames = FName::GetNameTableSize();
-
-	Class->ClassConstructor(Initializer);
-
-	const FMemoryStats After = FMemory::GetStats();
-	EXPECT_EQ(After.Allocations, Before.Allocations);
-	EXPECT_EQ(After.Frees, Before.Frees);
-	EXPECT_EQ(GetNumObjects(), NumObjects);
-	EXPECT_EQ(FName::GetNameTableSize(), NumNames);
-	// The constructor would have chosen the movement component's class first.
-	EXPECT_TRUE(Initializer.GetSubobjectOverrides().GetEntries().empty());
+	ExpectConstructorHookWithoutObjectTouchesNothing(ATessavarinCharacterParent::StaticClass());
 }
 } // namespace

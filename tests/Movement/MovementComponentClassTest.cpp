@@ -6,6 +6,8 @@
 #include "TessavarinCharacterParent.h"
 #include "TessavarinMovementComponent.h"
 
+#include "ObjectTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -52,20 +54,7 @@ TEST(MovementComponentClassTest, CharactersComponentHoldsTheEnginesDefaults)
 
 TEST(MovementComponentClassTest, ConstructorHookWithoutAnObjectTouchesNothing)
 {
-	UClass* const Class = UTessavarinMovementComponent::StaticClass();
-	const FObjectInitializer Initializer(nullptr, Class, GetTransientPackage(), NAME_None, RF_NoFlags);
-	const FMemoryStats Before = FMemory::GetStats();
-	const int32 NumObjects = GetNumObjects();
-	const int32 NumNames = FName::GetNameTableSize();
-
-	Class->ClassConstructor(Initializer);
-
-	const FMemoryStats After = FMemory::GetStats();
-	EXPECT_EQ(After.Allocations, Before.Allocations);
-	EXPECT_EQ(After.Frees, Before.Frees);
-	EXPECT_EQ(GetNumObjects(), NumObjects);
-	EXPECT_EQ(FName::GetNameTableSize(), NumNames);
-	EXPECT_TRUE(Initializer.GetSubobjectOverrides().GetEntries().empty());
+	ExpectConstructorHookWithoutObjectTouchesNothing(UTessavarinMovementComponent::StaticClass());
 }
 
 TEST(MovementComponentClassTest, OperationsOfTheInterfacesGiveTheBasesResults)
@@ -123,19 +112,7 @@ TEST(MovementComponentClassTest, DestructionThroughAnyBaseFreesTheWholeObjectOnc
 	for (const FDestructionCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		UTessavarinMovementComponent* const Object = NewObject<UTessavarinMovementComponent>(GetTransientPackage());
-		const void* const Start = Object;
-		const FMemoryStats Before = FMemory::GetStats();
-		const int32 NumObjects = GetNumObjects();
-
-		Case.Destroy(Object);
-
-		const FMemoryStats After = FMemory::GetStats();
-		EXPECT_EQ(After.Frees, Before.Frees + 1);
-		EXPECT_EQ(After.LastFreed, Start);
-		EXPECT_EQ(After.Allocations, Before.Allocations);
-		// The object system no longer knows the object: the root destructor has run.
-		EXPECT_EQ(GetNumObjects(), NumObjects - 1);
+		ExpectDestroyedOnceFromStart(NewObject<UTessavarinMovementComponent>(GetTransientPackage()), Case.Destroy);
 	}
 }
 } // namespace
