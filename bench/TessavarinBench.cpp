@@ -4,7 +4,7 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineMemory.h"
 #include "TessavarinCharacterParent.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"

@@ -1,4 +1,4 @@
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineMemory.h"
 
 #include <gtest/gtest.h>
 

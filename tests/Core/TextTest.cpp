@@ -1,4 +1,4 @@
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineMemory.h"
 #include "Misc/CString.h"
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "UObject/NameTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Misc/Guid.h"
 #include "Misc/AssertionMacros.h"

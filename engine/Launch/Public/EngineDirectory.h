@@ -1,7 +1,7 @@
 // Finding the engine's folder from the executable's folder at start-up.
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "CoreTypes.h"
 
 #include <filesystem>

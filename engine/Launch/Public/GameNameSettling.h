@@ -3,7 +3,7 @@
 // Once settled, the program logs UE_LOG(LogInit, Log, TEXT("Running engine for game: %s"), GGameName).
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "CoreTypes.h"
 
 // Elements of the game-name buffer, its terminator included.

@@ -5,7 +5,7 @@
 // names it; the program prints the message on standard error and exits with status 2.
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "CoreTypes.h"
 
 // Updates of each part of the built-in scenario when --steps is not given.

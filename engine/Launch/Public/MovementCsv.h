@@ -8,7 +8,7 @@
 // prints as 0.0000). Readers skip lines that start with '#'.
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "CoreTypes.h"
 
 #include <ostream>

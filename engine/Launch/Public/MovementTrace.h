@@ -6,7 +6,7 @@
 // every other number is finite. A trace without steps is an error.
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "CoreTypes.h"
 #include "Math/Vector.h"
 

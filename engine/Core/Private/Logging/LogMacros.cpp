@@ -1,6 +1,6 @@
 #include "Logging/LogMacros.h"
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "CoreGlobals.h"
 #include "Misc/AssertionMacros.h"
 

@@ -1,6 +1,6 @@
 #include "Misc/AssertionMacros.h"
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 
 #include <csignal>
 #include <cstdio>

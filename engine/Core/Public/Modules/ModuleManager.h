@@ -4,7 +4,7 @@
 
 #include "CoreTypes.h"
 #include "Delegates/Delegate.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineMemory.h"
 #include "Modules/ModuleInterface.h"
 #include "UObject/NameTypes.h"
 
