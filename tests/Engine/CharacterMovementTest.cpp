@@ -39,6 +39,19 @@ struct FCalcVelocityCase
 
 void PrepareNothing(FCharacterUnderTest&) {}
 
+// The velocity that every case starts from.
+const FVector StartVelocity(150.f, -40.f, 20.f);
+
+// Prepares the character as the case says, then runs one step with input and avoidance on.
+void RunCase(const FCalcVelocityCase& Case, FCharacterUnderTest& Test)
+{
+	Case.Prepare(Test);
+	Test.Movement->Velocity = StartVelocity;
+	Test.Movement->Acceleration = FVector(2048.f, 0.f, 0.f);
+	Test.Movement->bUseRVOAvoidance = true;
+	Test.Movement->CalcVelocity(Case.DeltaTime, Friction, true, Braking);
+}
+
 TEST(EngineCalcVelocityTest, ReturnsAtOnceWithoutDataUnderRootMotionForTooShortStepsAndForSimulatedProxies)
 {
 	const FCalcVelocityCase Cases[] = {
@@ -57,15 +70,9 @@ TEST(EngineCalcVelocityTest, ReturnsAtOnceWithoutDataUnderRootMotionForTooShortS
 		SCOPED_TRACE(Case.Name);
 		FCharacterUnderTest Test;
 		ASSERT_NE(Test.Movement, nullptr);
-		Case.Prepare(Test);
-		const FVector Before(150.f, -40.f, 20.f);
-		Test.Movement->Velocity = Before;
-		Test.Movement->Acceleration = FVector(2048.f, 0.f, 0.f);
-		Test.Movement->bUseRVOAvoidance = true;
+		RunCase(Case, Test);
 
-		Test.Movement->CalcVelocity(Case.DeltaTime, Friction, true, Braking);
-
-		EXPECT_EQ(Test.Movement->Velocity, Before);
+		EXPECT_EQ(Test.Movement->Velocity, StartVelocity);
 		EXPECT_EQ(Test.Movement->NumAvoidanceSteps, 0);
 	}
 }
@@ -83,15 +90,9 @@ TEST(EngineCalcVelocityTest, RunsThroughInEveryOtherCaseAndEndsWithOneAvoidanceS
 		SCOPED_TRACE(Case.Name);
 		FCharacterUnderTest Test;
 		ASSERT_NE(Test.Movement, nullptr);
-		Case.Prepare(Test);
-		const FVector Before(150.f, -40.f, 20.f);
-		Test.Movement->Velocity = Before;
-		Test.Movement->Acceleration = FVector(2048.f, 0.f, 0.f);
-		Test.Movement->bUseRVOAvoidance = true;
+		RunCase(Case, Test);
 
-		Test.Movement->CalcVelocity(Case.DeltaTime, Friction, true, Braking);
-
-		EXPECT_NE(Test.Movement->Velocity, Before);
+		EXPECT_NE(Test.Movement->Velocity, StartVelocity);
 		EXPECT_EQ(Test.Movement->NumAvoidanceSteps, 1);
 		EXPECT_EQ(Test.Movement->LastAvoidanceDeltaTime, Case.DeltaTime);
 		EXPECT_EQ(Test.Movement->LastAvoidanceVelocity, Test.Movement->Velocity);
