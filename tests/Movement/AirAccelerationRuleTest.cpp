@@ -1,6 +1,7 @@
 // The game's air-acceleration rule, run through a character of the game's class. A simulated proxy's
 // engine computation changes nothing, so the velocity the pawn reports is exactly the one each case sets.
 
+#include "Components/CapsuleComponent.h"
 #include "CoreUObject.h"
 #include "GameFramework/Character.h"
 #include "TessavarinCharacterParent.h"
@@ -83,6 +84,15 @@ TEST(AirAccelerationRuleTest, GivesTheKnownVelocitiesAndAlwaysThePawnsVerticalVe
 	     FVector(594.74f, 79.30f, 250.f), TwoDecimals},
 	    {"input below the normalisation tolerance", FVector(0.f, 0.f, 0.f), FVector(0.00005f, 0.f, 0.f), StepTime,
 	     FVector(2.9e-7f, 0.f, 0.f), 0.05e-7f},
+	    // w = 0.035 and a = min(w, 80) = 0.035; a step above 0.1 s makes the gain 0.175, limited to a:
+	    // x = 0.00005 * 0.035.
+	    {"input below the normalisation tolerance, long step", FVector(0.f, 0.f, 0.f), FVector(0.00005f, 0.f, 0.f),
+	     0.5f, FVector(1.75e-6f, 0.f, 0.f), 0.005e-6f},
+	    // s = 1e-6 is above the tolerance: d = (1, 0), w = 700, the gain of 116.67 limited to 80.
+	    {"input just above the normalisation tolerance", FVector(0.f, 0.f, 0.f), FVector(0.001f, 0.f, 0.f), StepTime,
+	     FVector(80.f, 0.f, 0.f), TwoDecimals},
+	    {"horizontal input with a vertical part", FVector(0.f, 0.f, 0.f), FVector(200.f, 0.f, 200.f), StepTime,
+	     FVector(80.f, 0.f, 0.f), TwoDecimals},
 	    {"zero step", FVector(600.f, 0.f, 0.f), FVector(0.f, 200.f, 0.f), 0.f, FVector(600.f, 0.f, 0.f), TwoDecimals},
 	};
 	for (const FRuleCase& Case : Cases)
@@ -96,6 +106,8 @@ TEST(AirAccelerationRuleTest, GivesTheKnownVelocitiesAndAlwaysThePawnsVerticalVe
 		EXPECT_NEAR(Velocity.X, Case.Expected.X, Case.Tolerance);
 		EXPECT_NEAR(Velocity.Y, Case.Expected.Y, Case.Tolerance);
 		EXPECT_EQ(Velocity.Z, Case.V.Z);
+		// Avoidance is off in every case.
+		EXPECT_EQ(Game.Movement->NumAvoidanceSteps, 0);
 	}
 }
 
@@ -109,6 +121,77 @@ TEST(AirAccelerationRuleTest, AddSpeedThatIsNotANumberKeepsThePawnsVelocity)
 		FGameCharacter Game(ROLE_SimulatedProxy);
 		Game.Step(V, Acceleration);
 		EXPECT_EQ(Game.Movement->Velocity, V);
+	}
+}
+
+TEST(AirAccelerationRuleTest, StartsFromThePawnsVelocityNotFromTheComponents)
+{
+	// The capsule simulates physics, so the pawn reports the capsule's velocity, not the component's.
+	const FVector PawnVelocity(600.f, 0.f, 30.f);
+	for (const ENetRole Role : {ROLE_SimulatedProxy, ROLE_Authority})
+	{
+		SCOPED_TRACE(Role == ROLE_Authority ? "authority" : "simulated proxy");
+		FGameCharacter Game(Role);
+		UCapsuleComponent* const Capsule = Game.Character->GetCapsuleComponent();
+		ASSERT_NE(Capsule, nullptr);
+		Capsule->bSimulatingPhysics = true;
+		Capsule->ComponentVelocity = PawnVelocity;
+		Game.Step(FVector(-100.f, 50.f, -7.f), FVector(0.f, 200.f, 0.f));
+
+		// Sideways at 600, scaled back, with the pawn's z.
+		const FVector& Velocity = Game.Movement->Velocity;
+		EXPECT_NEAR(Velocity.X, 594.74f, TwoDecimals);
+		EXPECT_NEAR(Velocity.Y, 79.30f, TwoDecimals);
+		EXPECT_EQ(Velocity.Z, PawnVelocity.Z);
+	}
+}
+
+struct FEngineStepCase
+{
+	const char* Name;
+	EMovementMode Mode;
+	FVector V;
+	FVector Acceleration;
+	float Friction;
+	bool bFluid;
+	float BrakingDeceleration;
+};
+
+// An authority's engine computation runs, so friction, fluid friction and braking shape the velocity that
+// the rule starts from: the result is the rule applied to what the engine makes of the same arguments.
+TEST(AirAccelerationRuleTest, EnginesComputationTakesTheArgumentsUnchanged)
+{
+	const FEngineStepCase Cases[] = {
+	    {"walking, no input", MOVE_Walking, FVector(300.f, 0.f, 0.f), FVector::ZeroVector, 8.f, false, 2048.f},
+	    {"walking, no input, fluid", MOVE_Walking, FVector(300.f, 0.f, 0.f), FVector::ZeroVector, 8.f, true, 1000.f},
+	    {"walking, sideways input, fluid", MOVE_Walking, FVector(120.f, 35.f, 0.f), FVector(0.f, 2048.f, 0.f), 8.f,
+	     true, 2048.f},
+	    // Above the top speed the engine brakes even with input.
+	    {"falling above the top speed, input along the motion", MOVE_Falling, FVector(900.f, 0.f, -200.f),
+	     FVector(2048.f, 0.f, 0.f), 0.f, false, 0.f},
+	    {"falling, no input, fluid", MOVE_Falling, FVector(200.f, -100.f, -300.f), FVector::ZeroVector, 0.5f, true,
+	     350.f},
+	};
+	for (const FEngineStepCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UCharacterMovementComponent* const Engine = NewObject<ACharacter>(GetTransientPackage())->GetCharacterMovement();
+		FGameCharacter Game(ROLE_Authority);
+		for (UCharacterMovementComponent* Movement : {Engine, static_cast<UCharacterMovementComponent*>(Game.Movement)})
+		{
+			Movement->SetMovementMode(Case.Mode);
+			Movement->Velocity = Case.V;
+			Movement->Acceleration = Case.Acceleration;
+			Movement->CalcVelocity(StepTime, Case.Friction, Case.bFluid, Case.BrakingDeceleration);
+		}
+		ASSERT_NE(Engine->Velocity, Case.V);
+
+		// The rule alone: a simulated proxy's engine computation changes nothing.
+		FGameCharacter Rule(ROLE_SimulatedProxy);
+		Rule.Step(Engine->Velocity, Case.Acceleration);
+
+		EXPECT_EQ(Game.Movement->Velocity, Rule.Movement->Velocity);
+		EXPECT_EQ(Game.Movement->NumAvoidanceSteps, 0);
 	}
 }
 

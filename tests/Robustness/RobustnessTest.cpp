@@ -175,6 +175,9 @@ TEST_F(RobustnessTest, HugeDeltaTimeWhoseGainOverflows)
 	const FVector Result = Run(NaNStep);
 	EXPECT_EQ(Bits(Result.Z), Bits(NaNStep.V.Z));
 	EXPECT_LE(std::hypot(double(Result.X), double(Result.Y)), 100.0);
+	// The gain w * DeltaTime * 10 is not a number, so Min(g, a) gives the add speed of 80 and Max(80, 0)
+	// keeps it: from rest, 80 sideways.
+	EXPECT_EQ(Result, FVector(0.f, 80.f, -400.f));
 }
 
 // Both normalisations with huge inputs. An input whose squared length overflows has an infinite square
