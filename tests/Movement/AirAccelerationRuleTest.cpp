@@ -175,7 +175,8 @@ TEST(AirAccelerationRuleTest, EnginesComputationTakesTheArgumentsUnchanged)
 	for (const FEngineStepCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		UCharacterMovementComponent* const Engine = NewObject<ACharacter>(GetTransientPackage())->GetCharacterMovement();
+		UCharacterMovementComponent* const Engine =
+		    NewObject<ACharacter>(GetTransientPackage())->GetCharacterMovement();
 		FGameCharacter Game(ROLE_Authority);
 		for (UCharacterMovementComponent* Movement : {Engine, static_cast<UCharacterMovementComponent*>(Game.Movement)})
 		{
