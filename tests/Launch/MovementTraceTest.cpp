@@ -124,14 +124,14 @@ TEST_F(MovementTraceFileTest, LoadsAFileAndNamesItInMessages)
 {
 	const fs::path Good = Folder / "good.csv";
 	std::ofstream(Good, std::ios::binary) << "velocity,600,0,0\r\n0.5,0,2048,0\r\n0.5,0,2048,0\r\n";
-	const FMovementTraceResult Loaded = LoadMovementTrace(FString(Good.c_str()));
+	const FMovementTraceResult Loaded = LoadMovementTrace(Good.string());
 	ASSERT_TRUE(Loaded.bOk) << Loaded.Error;
 	EXPECT_EQ(Loaded.Trace.StartVelocity, FVector(600, 0, 0));
 	EXPECT_EQ(Loaded.Trace.Steps.size(), 2u);
 
 	const fs::path Bad = Folder / "bad.csv";
 	std::ofstream(Bad) << "0.5,0,0,0\n\n0.5,0\n";
-	EXPECT_EQ(LoadMovementTrace(FString(Bad.c_str())).Error.ToUtf8(),
+	EXPECT_EQ(LoadMovementTrace(Bad.string()).Error.ToUtf8(),
 	          Bad.string() + ":3: expected dt,ax,ay,az with four numbers, got '0.5,0'");
 }
 
@@ -148,7 +148,7 @@ TEST_F(MovementTraceFileTest, UnreadableFileIsAnError)
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Path.string());
-		const FMovementTraceResult Result = LoadMovementTrace(FString(Case.Path.c_str()));
+		const FMovementTraceResult Result = LoadMovementTrace(Case.Path.string());
 		EXPECT_FALSE(Result.bOk);
 		EXPECT_EQ(Result.Error.ToUtf8(), Case.Path.string() + ": cannot read the trace file: " + Case.Reason);
 	}
