@@ -62,6 +62,8 @@ TEST(LaunchOptionsTest, ReadsEveryOptionInBothForms)
 	    {{"--steps", "3", "--steps", "9", "--dt", "1", "--dt", "1e-3"}, TEXT(""), "", 9, 0.001f},
 	    {{"--steps", "+4", "--dt", "+.5", "P.uproject"}, TEXT("P.uproject"), "", 4, 0.5f},
 	    {{"--steps", "2147483647", "--dt", "1e-40"}, TEXT(""), "", 2147483647, 1e-40f},
+	    // A file name that is not UTF-8 is kept as its bytes.
+	    {{"--trace", "lat1\xe9.csv", "--steps", "1", "--dt", "1"}, TEXT(""), "lat1\xe9.csv", 1, 1.0f},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -131,6 +133,9 @@ TEST(LaunchOptionsTest, UnusableValuesGiveOneMessageNamingThem)
 	    {{"--dt", "1e-50"}, {"--dt", "'1e-50'", "out of range"}},
 	    {{"--dt", "1e39"}, {"--dt", "'1e39'", "out of range"}},
 	    {{"--dt", "1e400"}, {"--dt", "'1e400'", "out of range"}},
+	    {{"--dt", "1.0000001"}, {"--dt", "'1.0000001'", "must be at most 1"}},
+	    {{"--dt", "1e16"}, {"--dt", "'1e16'", "must be at most 1"}},
+	    {{"--bogus\xe9\x1b"}, {"unknown option", "'--bogus\\xe9\\x1b'"}},
 	    {{"a.uproject", "b.uproject"}, {"unexpected argument", "'b.uproject'"}},
 	    {{""}, {"project file", "empty"}},
 	    {{"--help=1"}, {"--help takes no value"}},
