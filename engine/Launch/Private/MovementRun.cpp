@@ -42,7 +42,8 @@ FMovementPart MakeTracePart(const FMovementTrace& Trace, const std::string& File
 {
 	FMovementPart Part;
 	Part.StartVelocity = Trace.bHasStartVelocity ? Trace.StartVelocity : FVector::ZeroVector;
-	Part.Description = FString::Printf(TEXT("trace %s: start %s, in the air"), *FString(EscapeForMessage(FileName).c_str()), *FormatVector(Part.StartVelocity));
+	const FString Name(EscapeForMessage(FileName).c_str());
+	Part.Description = FString::Printf(TEXT("trace %s: start %s, in the air"), *Name, *FormatVector(Part.StartVelocity));
 	Part.MovementMode = MOVE_Falling;
 	Part.Steps = Trace.Steps;
 	return Part;

@@ -21,5 +21,6 @@
 inline constexpr float MaxMovementDeltaSeconds = 1.0f;
 
 // The largest magnitude of each component of an input acceleration or starting velocity (engine units
-// per second squared, and per second): a hundred times any game's.
+// per second squared, and per second): engine units are centimetres, so 1e7 is 100 km/s, a hundred
+// times a rifle bullet's speed.
 inline constexpr float MaxMovementComponent = 1e7f;
