@@ -35,7 +35,7 @@ TEST(LaunchOptionsTest, NoArgumentsGiveTheDefaults)
 	ASSERT_TRUE(Result.bOk) << Result.Error;
 	EXPECT_TRUE(Result.Error.IsEmpty());
 	EXPECT_TRUE(Result.Options.ProjectFile.IsEmpty());
-	EXPECT_TRUE(Result.Options.TraceFile.IsEmpty());
+	EXPECT_TRUE(Result.Options.TraceFile.empty());
 	EXPECT_EQ(Result.Options.Steps, 120);
 	EXPECT_FLOAT_EQ(Result.Options.DeltaSeconds, 1.0f / 60.0f);
 	EXPECT_FALSE(Result.Options.bStepsGiven);
@@ -49,19 +49,21 @@ TEST(LaunchOptionsTest, ReadsEveryOptionInBothForms)
 	{
 		std::vector<std::string> Arguments;
 		const TCHAR* ProjectFile;
-		const TCHAR* TraceFile;
+		std::string TraceFile;
 		int32 Steps;
 		float DeltaSeconds;
 	} Cases[] = {
 	    {{"dir/Tessavarin.uproject", "--trace", "t.csv", "--steps", "5", "--dt", "0.5"},
 	     TEXT("dir/Tessavarin.uproject"),
-	     TEXT("t.csv"),
+	     "t.csv",
 	     5,
 	     0.5f},
-	    {{"--dt=0.25", "--trace=a b.csv", "--steps=7"}, TEXT(""), TEXT("a b.csv"), 7, 0.25f},
-	    {{"--steps", "3", "--steps", "9", "--dt", "1", "--dt", "1e-3"}, TEXT(""), TEXT(""), 9, 0.001f},
-	    {{"--steps", "+4", "--dt", "+.5", "P.uproject"}, TEXT("P.uproject"), TEXT(""), 4, 0.5f},
-	    {{"--steps", "2147483647", "--dt", "1e-40"}, TEXT(""), TEXT(""), 2147483647, 1e-40f},
+	    {{"--dt=0.25", "--trace=a b.csv", "--steps=7"}, TEXT(""), "a b.csv", 7, 0.25f},
+	    {{"--steps", "3", "--steps", "9", "--dt", "1", "--dt", "1e-3"}, TEXT(""), "", 9, 0.001f},
+	    {{"--steps", "+4", "--dt", "+.5", "P.uproject"}, TEXT("P.uproject"), "", 4, 0.5f},
+	    {{"--steps", "2147483647", "--dt", "1e-40"}, TEXT(""), "", 2147483647, 1e-40f},
+	    // A file name that is not UTF-8 is kept as its bytes.
+	    {{"--trace", "lat1\xe9.csv", "--steps", "1", "--dt", "1"}, TEXT(""), "lat1\xe9.csv", 1, 1.0f},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -69,7 +71,7 @@ TEST(LaunchOptionsTest, ReadsEveryOptionInBothForms)
 		const FLaunchOptionsResult Result = Parse(Case.Arguments);
 		ASSERT_TRUE(Result.bOk) << Result.Error;
 		EXPECT_EQ(Result.Options.ProjectFile, FString(Case.ProjectFile));
-		EXPECT_EQ(Result.Options.TraceFile, FString(Case.TraceFile));
+		EXPECT_EQ(Result.Options.TraceFile, Case.TraceFile);
 		EXPECT_EQ(Result.Options.Steps, Case.Steps);
 		EXPECT_FLOAT_EQ(Result.Options.DeltaSeconds, Case.DeltaSeconds);
 		EXPECT_TRUE(Result.Options.bStepsGiven);
@@ -131,6 +133,9 @@ TEST(LaunchOptionsTest, UnusableValuesGiveOneMessageNamingThem)
 	    {{"--dt", "1e-50"}, {"--dt", "'1e-50'", "out of range"}},
 	    {{"--dt", "1e39"}, {"--dt", "'1e39'", "out of range"}},
 	    {{"--dt", "1e400"}, {"--dt", "'1e400'", "out of range"}},
+	    {{"--dt", "1.0000001"}, {"--dt", "'1.0000001'", "must be at most 1"}},
+	    {{"--dt", "1e16"}, {"--dt", "'1e16'", "must be at most 1"}},
+	    {{"--bogus\xe9\x1b"}, {"unknown option", "'--bogus\\xe9\\x1b'"}},
 	    {{"a.uproject", "b.uproject"}, {"unexpected argument", "'b.uproject'"}},
 	    {{""}, {"project file", "empty"}},
 	    {{"--help=1"}, {"--help takes no value"}},

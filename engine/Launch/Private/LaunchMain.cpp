@@ -11,7 +11,9 @@
 #include "MovementRun.h"
 #include "MovementTrace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 // The executable's linker fix-up list.
@@ -20,12 +22,22 @@ extern void InitializeLinkerFixups();
 namespace
 {
 constexpr int BadInputExitCode = 2;
-constexpr int StartupFailedExitCode = 1;
+// Start-up failed, the output could not be written, or an update gave a velocity that is not finite.
+constexpr int RunFailedExitCode = 1;
 
 int ReportBadInput(const FString& Message)
 {
 	std::fprintf(stderr, "tessavarin: %s\n", Message.ToUtf8().c_str());
 	return BadInputExitCode;
+}
+
+// Reports a failed write to standard output, with the reason that the failed write left in errno.
+int ReportWriteError()
+{
+	const int WriteError = errno;
+	std::fprintf(stderr, "tessavarin: cannot write to standard output: %s\n",
+	             WriteError ? std::strerror(WriteError) : "the write failed");
+	return RunFailedExitCode;
 }
 } // namespace
 
@@ -41,13 +53,17 @@ int main(int ArgC, char** ArgV)
 	const FLaunchOptions& Options = Parsed.Options;
 	if (Options.bShowHelp)
 	{
-		std::fputs(GetLaunchUsage(), stdout);
+		errno = 0;
+		if (std::fputs(GetLaunchUsage(), stdout) < 0 || std::fflush(stdout) != 0)
+		{
+			return ReportWriteError();
+		}
 		return 0;
 	}
 
 	// Every input is read before anything runs, so that a bad one leaves standard output empty.
 	std::vector<FMovementPart> Parts;
-	if (!Options.TraceFile.IsEmpty())
+	if (!Options.TraceFile.empty())
 	{
 		// A trace gives every step's time itself.
 		if (Options.bStepsGiven || Options.bDeltaSecondsGiven)
@@ -91,24 +107,43 @@ int main(int ArgC, char** ArgV)
 	{
 		UE_LOG(LogInit, Error, TEXT("The game module '%s' could not be found. Please ensure that this module exists and that it is compiled."),
 			   GGameName);
-		return StartupFailedExitCode;
+		return RunFailedExitCode;
 	}
 	UClass* const CharacterClass = FindGameCharacterClass(GGameName);
 	if (CharacterClass == nullptr)
 	{
 		UE_LOG(LogInit, Error, TEXT("No character class in /Script/%s"), GGameName);
-		return StartupFailedExitCode;
+		return RunFailedExitCode;
 	}
 	UE_LOG(LogInit, Log, TEXT("Character class: %s"), *CharacterClass->GetFullName());
 
-	// 4. The movement.
+	// 4. The movement, each row written as it is computed.
+	errno = 0;
 	FMovementCsvWriter Csv(std::cout);
-	Csv.WriteHeader();
+	if (!Csv.WriteHeader())
+	{
+		return ReportWriteError();
+	}
 	for (const FMovementPart& Part : Parts)
 	{
-		RunMovementPart(CharacterClass, Part, Csv);
+		const FMovementRunResult Run = RunMovementPart(CharacterClass, Part, Csv);
+		if (Run.Result == EMovementRunResult::WriteFailed)
+		{
+			return ReportWriteError();
+		}
+		if (Run.Result == EMovementRunResult::NotFinite)
+		{
+			const FString Message = FString::Printf(
+			    TEXT("%s: step %lld: the velocity after the update is not finite (%g,%g,%g)"), *Part.Description,
+			    static_cast<long long>(Run.Step), double(Run.Velocity.X), double(Run.Velocity.Y), double(Run.Velocity.Z));
+			std::fprintf(stderr, "tessavarin: %s\n", Message.ToUtf8().c_str());
+			return RunFailedExitCode;
+		}
 	}
-	std::cout.flush();
+	if (!std::cout.flush())
+	{
+		return ReportWriteError();
+	}
 
 	// 5. Shut-down.
 	FModuleManager::Get().UnloadModulesAtShutdown();

@@ -1,5 +1,7 @@
 #include "LaunchOptions.h"
 
+#include "MessageText.h"
+#include "MovementLimits.h"
 #include "NumberParsing.h"
 
 #include <cmath>
@@ -8,11 +10,6 @@
 
 namespace
 {
-FString Quoted(std::string_view Text)
-{
-	return FString(("'" + std::string(Text) + "'").c_str());
-}
-
 FString Utf8(std::string_view Text)
 {
 	return FString(std::string(Text).c_str());
@@ -24,17 +21,17 @@ bool ParseSteps(std::string_view Value, int32& OutSteps, FString& OutError)
 	switch (ParseWholeInt32(Value, Steps))
 	{
 	case ENumberParse::NotANumber:
-		OutError = TEXT("--steps: ") + Quoted(Value) + TEXT(" is not a whole number");
+		OutError = TEXT("--steps: ") + QuoteForMessage(Value) + TEXT(" is not a whole number");
 		return false;
 	case ENumberParse::OutOfRange:
-		OutError = TEXT("--steps: ") + Quoted(Value) + TEXT(" is out of range");
+		OutError = TEXT("--steps: ") + QuoteForMessage(Value) + TEXT(" is out of range");
 		return false;
 	case ENumberParse::Ok:
 		break;
 	}
 	if (Steps < 1)
 	{
-		OutError = TEXT("--steps: ") + Quoted(Value) + TEXT(" must be at least 1");
+		OutError = TEXT("--steps: ") + QuoteForMessage(Value) + TEXT(" must be at least 1");
 		return false;
 	}
 	OutSteps = Steps;
@@ -47,17 +44,23 @@ bool ParseDeltaSeconds(std::string_view Value, float& OutSeconds, FString& OutEr
 	switch (ParseWholeFloat(Value, Seconds))
 	{
 	case ENumberParse::NotANumber:
-		OutError = TEXT("--dt: ") + Quoted(Value) + TEXT(" is not a number");
+		OutError = TEXT("--dt: ") + QuoteForMessage(Value) + TEXT(" is not a number");
 		return false;
 	case ENumberParse::OutOfRange:
-		OutError = TEXT("--dt: ") + Quoted(Value) + TEXT(" is out of range");
+		OutError = TEXT("--dt: ") + QuoteForMessage(Value) + TEXT(" is out of range");
 		return false;
 	case ENumberParse::Ok:
 		break;
 	}
 	if (!std::isfinite(Seconds) || !(Seconds > 0.0f))
 	{
-		OutError = TEXT("--dt: ") + Quoted(Value) + TEXT(" must be finite and greater than 0");
+		OutError = TEXT("--dt: ") + QuoteForMessage(Value) + TEXT(" must be finite and greater than 0");
+		return false;
+	}
+	if (Seconds > MaxMovementDeltaSeconds)
+	{
+		OutError = TEXT("--dt: ") + QuoteForMessage(Value) +
+		           FString::Printf(TEXT(" must be at most %g"), double(MaxMovementDeltaSeconds));
 		return false;
 	}
 	OutSeconds = Seconds;
@@ -78,7 +81,7 @@ FLaunchOptionsResult ParseLaunchOptions(int32 ArgC, const char* const* ArgV)
 			if (bHasProjectFile)
 			{
 				Parse.Error =
-				    TEXT("unexpected argument ") + Quoted(Argument) + TEXT(": only one project file can be given");
+				    TEXT("unexpected argument ") + QuoteForMessage(Argument) + TEXT(": only one project file can be given");
 				return Parse;
 			}
 			if (Argument.empty())
@@ -106,7 +109,7 @@ FLaunchOptionsResult ParseLaunchOptions(int32 ArgC, const char* const* ArgV)
 		}
 		if (Name != "--trace" && Name != "--steps" && Name != "--dt")
 		{
-			Parse.Error = TEXT("unknown option ") + Quoted(Argument);
+			Parse.Error = TEXT("unknown option ") + QuoteForMessage(Argument);
 			return Parse;
 		}
 
@@ -132,7 +135,7 @@ FLaunchOptionsResult ParseLaunchOptions(int32 ArgC, const char* const* ArgV)
 				Parse.Error = TEXT("--trace: the file name is empty");
 				return Parse;
 			}
-			Options.TraceFile = Utf8(Value);
+			Options.TraceFile = std::string(Value);
 		}
 		else if (Name == "--steps")
 		{
@@ -165,6 +168,6 @@ const char* GetLaunchUsage()
 	       "  --trace FILE    run the movement trace in FILE instead of the built-in scenario: one line\n"
 	       "                  dt,ax,ay,az per update, optionally first a line velocity,vx,vy,vz\n"
 	       "  --steps N       updates in each part of the built-in scenario, at least 1 (default 120)\n"
-	       "  --dt SECONDS    seconds of each update of the built-in scenario, greater than 0 (default 1/60)\n"
+	       "  --dt SECONDS    seconds of each update of the built-in scenario, above 0, at most 1 (default 1/60)\n"
 	       "  --help, -h      print this text and exit\n";
 }

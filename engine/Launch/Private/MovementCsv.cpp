@@ -12,23 +12,24 @@ double WithoutNegativeZero(double Value)
 }
 } // namespace
 
-std::string FormatMovementCsvRow(int32 Step, double Time, float VelocityX, float VelocityY, float VelocityZ)
+std::string FormatMovementCsvRow(int64 Step, double Time, float VelocityX, float VelocityY, float VelocityZ)
 {
 	const double HorizontalSpeed =
 	    std::sqrt(double(VelocityX) * double(VelocityX) + double(VelocityY) * double(VelocityY));
 	char Buffer[512];
-	std::snprintf(Buffer, sizeof(Buffer), "%d,%.4f,%.4f,%.4f,%.4f,%.4f", Step, WithoutNegativeZero(Time),
+	std::snprintf(Buffer, sizeof(Buffer), "%lld,%.4f,%.4f,%.4f,%.4f,%.4f", static_cast<long long>(Step), WithoutNegativeZero(Time),
 	              WithoutNegativeZero(VelocityX), WithoutNegativeZero(VelocityY), WithoutNegativeZero(VelocityZ),
 	              WithoutNegativeZero(HorizontalSpeed));
 	return Buffer;
 }
 
-void FMovementCsvWriter::WriteHeader()
+bool FMovementCsvWriter::WriteHeader()
 {
 	Out << MovementCsvHeader << '\n';
+	return Out.good();
 }
 
-void FMovementCsvWriter::BeginPart(const FString& Description)
+bool FMovementCsvWriter::BeginPart(const FString& Description)
 {
 	std::string Text = Description.ToUtf8();
 	for (char& Char : Text)
@@ -41,11 +42,13 @@ void FMovementCsvWriter::BeginPart(const FString& Description)
 	Out << "# " << Text << '\n';
 	Step = 0;
 	Time = 0.0;
+	return Out.good();
 }
 
-void FMovementCsvWriter::WriteRow(float DeltaSeconds, float VelocityX, float VelocityY, float VelocityZ)
+bool FMovementCsvWriter::WriteRow(float DeltaSeconds, float VelocityX, float VelocityY, float VelocityZ)
 {
 	++Step;
 	Time += double(DeltaSeconds);
 	Out << FormatMovementCsvRow(Step, Time, VelocityX, VelocityY, VelocityZ) << '\n';
+	return Out.good();
 }

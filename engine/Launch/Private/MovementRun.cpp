@@ -1,6 +1,7 @@
 #include "MovementRun.h"
 
 #include "GameFramework/Character.h"
+#include "MessageText.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectHash.h"
@@ -21,7 +22,8 @@ FMovementPart MakePart(const TCHAR* Name, EMovementMode Mode, const FVector& Sta
 	Part.Description = FString::Printf(TEXT("%s: start %s, input %s"), Name, *FormatVector(Start), *FormatVector(Input));
 	Part.MovementMode = Mode;
 	Part.StartVelocity = Start;
-	Part.Steps.assign(size_t(Steps), FMovementTraceStep{DeltaSeconds, Input});
+	Part.Steps.push_back(FMovementTraceStep{DeltaSeconds, Input});
+	Part.Repeats = Steps;
 	return Part;
 }
 } // namespace
@@ -36,11 +38,12 @@ std::vector<FMovementPart> MakeBuiltInScenario(int32 Steps, float DeltaSeconds)
 	return Parts;
 }
 
-FMovementPart MakeTracePart(const FMovementTrace& Trace, const FString& FileName)
+FMovementPart MakeTracePart(const FMovementTrace& Trace, const std::string& FileName)
 {
 	FMovementPart Part;
 	Part.StartVelocity = Trace.bHasStartVelocity ? Trace.StartVelocity : FVector::ZeroVector;
-	Part.Description = FString::Printf(TEXT("trace %s: start %s, in the air"), *FileName, *FormatVector(Part.StartVelocity));
+	const FString Name(EscapeForMessage(FileName).c_str());
+	Part.Description = FString::Printf(TEXT("trace %s: start %s, in the air"), *Name, *FormatVector(Part.StartVelocity));
 	Part.MovementMode = MOVE_Falling;
 	Part.Steps = Trace.Steps;
 	return Part;
@@ -62,7 +65,37 @@ UClass* FindGameCharacterClass(const TCHAR* GameName)
 	return nullptr;
 }
 
-void RunMovementPart(UClass* CharacterClass, const FMovementPart& Part, FMovementCsvWriter& Csv)
+FMovementRunResult RunMovementSteps(const FMovementPart& Part, const FMovementUpdate& Update, FMovementCsvWriter& Csv)
+{
+	FMovementRunResult Run;
+	if (!Csv.BeginPart(Part.Description))
+	{
+		Run.Result = EMovementRunResult::WriteFailed;
+		return Run;
+	}
+	for (int64 Repeat = 0; Repeat < Part.Repeats; ++Repeat)
+	{
+		for (const FMovementTraceStep& Step : Part.Steps)
+		{
+			const FVector Velocity = Update(Step);
+			if (!(FMath::IsFinite(Velocity.X) && FMath::IsFinite(Velocity.Y) && FMath::IsFinite(Velocity.Z)))
+			{
+				Run.Result = EMovementRunResult::NotFinite;
+				Run.Step = Csv.GetStep() + 1;
+				Run.Velocity = Velocity;
+				return Run;
+			}
+			if (!Csv.WriteRow(Step.DeltaSeconds, Velocity.X, Velocity.Y, Velocity.Z))
+			{
+				Run.Result = EMovementRunResult::WriteFailed;
+				return Run;
+			}
+		}
+	}
+	return Run;
+}
+
+FMovementRunResult RunMovementPart(UClass* CharacterClass, const FMovementPart& Part, FMovementCsvWriter& Csv)
 {
 	ACharacter* const Character = NewObject<ACharacter>(GetTransientPackage(), CharacterClass);
 	UCharacterMovementComponent* const Movement = Character->GetCharacterMovement();
@@ -71,12 +104,14 @@ void RunMovementPart(UClass* CharacterClass, const FMovementPart& Part, FMovemen
 	Movement->SetMovementMode(Part.MovementMode);
 	Movement->Velocity = Part.StartVelocity;
 
-	Csv.BeginPart(Part.Description);
-	for (const FMovementTraceStep& Step : Part.Steps)
-	{
-		Movement->Acceleration = Step.Acceleration;
-		Movement->PerformMovement(Step.DeltaSeconds);
-		Character->Tick(Step.DeltaSeconds);
-		Csv.WriteRow(Step.DeltaSeconds, Movement->Velocity.X, Movement->Velocity.Y, Movement->Velocity.Z);
-	}
+	return RunMovementSteps(
+	    Part,
+	    [Character, Movement](const FMovementTraceStep& Step)
+	    {
+		    Movement->Acceleration = Step.Acceleration;
+		    Movement->PerformMovement(Step.DeltaSeconds);
+		    Character->Tick(Step.DeltaSeconds);
+		    return Movement->Velocity;
+	    },
+	    Csv);
 }

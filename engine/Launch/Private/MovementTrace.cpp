@@ -1,5 +1,7 @@
 #include "MovementTrace.h"
 
+#include "MessageText.h"
+#include "MovementLimits.h"
 #include "NumberParsing.h"
 
 #include <cerrno>
@@ -40,22 +42,78 @@ std::vector<std::string_view> SplitFields(std::string_view Line)
 	}
 }
 
-// Parses Count numbers from Fields starting at First into Out; false when a field is not a number a
-// float can hold.
-bool ParseNumbers(const std::vector<std::string_view>& Fields, size_t First, size_t Count, float* Out)
+// Bytes of a bad line or field that a message quotes; the rest is shown as "...".
+constexpr size_t MaxQuotedBytes = 64;
+
+FString Quoted(std::string_view Text)
+{
+	return QuoteForMessage(Text, MaxQuotedBytes);
+}
+
+// Reads one line into Line, without its '\n', keeping at most MaxBytes + 1 bytes (room for a '\r');
+// false at the end of the input. bTooLong tells that the line had more and the rest was not read.
+bool ReadLine(std::istream& Input, std::string& Line, size_t MaxBytes, bool& bTooLong)
+{
+	Line.clear();
+	bTooLong = false;
+	std::streambuf& Buffer = *Input.rdbuf();
+	for (;;)
+	{
+		const std::streambuf::int_type Char = Buffer.sbumpc();
+		if (Char == std::streambuf::traits_type::eof())
+		{
+			Input.setstate(std::ios::eofbit);
+			return !Line.empty();
+		}
+		if (Char == '\n')
+		{
+			return true;
+		}
+		if (Line.size() > MaxBytes)
+		{
+			bTooLong = true;
+			return true;
+		}
+		Line.push_back(std::streambuf::traits_type::to_char_type(Char));
+	}
+}
+
+enum class EFieldParse
+{
+	Ok,
+	// A field count other than expected, or a field that is not a number.
+	NotNumbers,
+	OutOfRange
+};
+
+// Parses Count numbers from Fields starting at First into Out. On OutOfRange, OutBadIndex is the index in
+// Fields of the first number that a float cannot hold.
+EFieldParse ParseNumbers(const std::vector<std::string_view>& Fields, size_t First, size_t Count, float* Out,
+                         size_t& OutBadIndex)
 {
 	if (Fields.size() != First + Count)
 	{
-		return false;
+		return EFieldParse::NotNumbers;
 	}
+	EFieldParse Result = EFieldParse::Ok;
 	for (size_t Index = 0; Index < Count; ++Index)
 	{
-		if (ParseWholeFloat(Fields[First + Index], Out[Index]) != ENumberParse::Ok)
+		switch (ParseWholeFloat(Fields[First + Index], Out[Index]))
 		{
-			return false;
+		case ENumberParse::NotANumber:
+			return EFieldParse::NotNumbers;
+		case ENumberParse::OutOfRange:
+			if (Result == EFieldParse::Ok)
+			{
+				Result = EFieldParse::OutOfRange;
+				OutBadIndex = First + Index;
+			}
+			break;
+		case ENumberParse::Ok:
+			break;
 		}
 	}
-	return true;
+	return Result;
 }
 
 // The first field among Fields[First...] that is not finite, or null.
@@ -71,25 +129,47 @@ const std::string_view* FindNonFinite(const std::vector<std::string_view>& Field
 	return nullptr;
 }
 
-FString Quoted(std::string_view Text)
+// The index of the first of Values[0...Count-1] beyond MaxMovementComponent in magnitude, or Count.
+size_t FindBeyondLimit(const float* Values, size_t Count)
 {
-	return FString(("'" + std::string(Text) + "'").c_str());
+	for (size_t Index = 0; Index < Count; ++Index)
+	{
+		if (std::fabs(Values[Index]) > MaxMovementComponent)
+		{
+			return Index;
+		}
+	}
+	return Count;
+}
+
+FString BeyondLimitMessage(const char* FieldName, std::string_view Field)
+{
+	return FString(FieldName) +
+	       FString::Printf(TEXT(" must be between -%.0f and %.0f, got "), double(MaxMovementComponent),
+	                       double(MaxMovementComponent)) +
+	       Quoted(Field);
 }
 } // namespace
 
-FMovementTraceResult ParseMovementTrace(std::istream& Input, const FString& FileName)
+FMovementTraceResult ParseMovementTrace(std::istream& Input, const FString& FileName, int64 FirstLineNumber)
 {
+	static const char* const StepFieldNames[] = {"dt", "ax", "ay", "az"};
+	static const char* const VelocityFieldNames[] = {"", "vx", "vy", "vz"};
+
 	FMovementTraceResult Parse;
 	FMovementTrace& Trace = Parse.Trace;
 	std::string Line;
-	int32 LineNumber = 0;
+	bool bTooLong = false;
+	int64 LineNumber = FirstLineNumber - 1;
 	auto Fail = [&](const FString& What)
 	{
-		Parse.Error = FileName + FString::Printf(TEXT(":%d: "), LineNumber) + What;
+		Parse.Error = FileName + FString((":" + std::to_string(LineNumber) + ": ").c_str()) + What;
 		return Parse;
 	};
+	auto OutOfRange = [&](const char* FieldName, std::string_view Field)
+	{ return Fail(FString(FieldName) + TEXT(" is out of range, got ") + Quoted(Field)); };
 
-	while (std::getline(Input, Line))
+	for (bool bFirstLine = true; ReadLine(Input, Line, MaxTraceLineBytes, bTooLong); bFirstLine = false)
 	{
 		++LineNumber;
 		std::string_view Text = Line;
@@ -97,7 +177,12 @@ FMovementTraceResult ParseMovementTrace(std::istream& Input, const FString& File
 		{
 			Text.remove_suffix(1);
 		}
-		if (LineNumber == 1 && Text.rfind("\xEF\xBB\xBF", 0) == 0)
+		if (bTooLong || Text.size() > MaxTraceLineBytes)
+		{
+			return Fail(FString::Printf(TEXT("the line is longer than %d bytes, starting "), int32(MaxTraceLineBytes)) +
+			            Quoted(Text));
+		}
+		if (bFirstLine && Text.rfind("\xEF\xBB\xBF", 0) == 0)
 		{
 			Text.remove_prefix(3);
 		}
@@ -109,36 +194,62 @@ FMovementTraceResult ParseMovementTrace(std::istream& Input, const FString& File
 
 		const std::vector<std::string_view> Fields = SplitFields(Text);
 		float Values[4] = {};
+		size_t BadIndex = 0;
 		if (Fields[0] == "velocity")
 		{
 			if (Trace.bHasStartVelocity || !Trace.Steps.empty())
 			{
 				return Fail(TEXT("a velocity line can only be the first line of the trace, got ") + Quoted(Text));
 			}
-			if (!ParseNumbers(Fields, 1, 3, Values))
+			switch (ParseNumbers(Fields, 1, 3, Values, BadIndex))
 			{
+			case EFieldParse::NotNumbers:
 				return Fail(TEXT("expected velocity,vx,vy,vz with three numbers, got ") + Quoted(Text));
+			case EFieldParse::OutOfRange:
+				return OutOfRange(VelocityFieldNames[BadIndex], Fields[BadIndex]);
+			case EFieldParse::Ok:
+				break;
 			}
 			if (const std::string_view* Bad = FindNonFinite(Fields, 1, Values))
 			{
 				return Fail(TEXT("velocity must be finite, got ") + Quoted(*Bad));
+			}
+			const size_t Beyond = FindBeyondLimit(Values, 3);
+			if (Beyond < 3)
+			{
+				return Fail(BeyondLimitMessage(VelocityFieldNames[Beyond + 1], Fields[Beyond + 1]));
 			}
 			Trace.bHasStartVelocity = true;
 			Trace.StartVelocity = FVector(Values[0], Values[1], Values[2]);
 			continue;
 		}
 
-		if (!ParseNumbers(Fields, 0, 4, Values))
+		switch (ParseNumbers(Fields, 0, 4, Values, BadIndex))
 		{
+		case EFieldParse::NotNumbers:
 			return Fail(TEXT("expected dt,ax,ay,az with four numbers, got ") + Quoted(Text));
+		case EFieldParse::OutOfRange:
+			return OutOfRange(StepFieldNames[BadIndex], Fields[BadIndex]);
+		case EFieldParse::Ok:
+			break;
 		}
 		if (!std::isfinite(Values[0]) || !(Values[0] > 0.0f))
 		{
 			return Fail(TEXT("dt must be finite and greater than 0, got ") + Quoted(Fields[0]));
 		}
+		if (Values[0] > MaxMovementDeltaSeconds)
+		{
+			return Fail(FString::Printf(TEXT("dt must be at most %g, got "), double(MaxMovementDeltaSeconds)) +
+			            Quoted(Fields[0]));
+		}
 		if (const std::string_view* Bad = FindNonFinite(Fields, 1, Values + 1))
 		{
 			return Fail(TEXT("acceleration must be finite, got ") + Quoted(*Bad));
+		}
+		const size_t Beyond = FindBeyondLimit(Values + 1, 3);
+		if (Beyond < 3)
+		{
+			return Fail(BeyondLimitMessage(StepFieldNames[Beyond + 1], Fields[Beyond + 1]));
 		}
 		Trace.Steps.push_back(FMovementTraceStep{Values[0], FVector(Values[1], Values[2], Values[3])});
 	}
@@ -157,14 +268,15 @@ FMovementTraceResult ParseMovementTrace(std::istream& Input, const FString& File
 	return Parse;
 }
 
-FMovementTraceResult LoadMovementTrace(const FString& Path)
+FMovementTraceResult LoadMovementTrace(const std::string& Path)
 {
-	const std::filesystem::path FilePath(Path.ToUtf8());
+	const FString Name(EscapeForMessage(Path).c_str());
+	const std::filesystem::path FilePath(Path);
 	std::error_code DirectoryError;
 	if (std::filesystem::is_directory(FilePath, DirectoryError))
 	{
 		FMovementTraceResult Parse;
-		Parse.Error = Path + TEXT(": cannot read the trace file: it is a directory");
+		Parse.Error = Name + TEXT(": cannot read the trace file: it is a directory");
 		return Parse;
 	}
 	errno = 0;
@@ -173,9 +285,9 @@ FMovementTraceResult LoadMovementTrace(const FString& Path)
 	{
 		const int OpenError = errno;
 		FMovementTraceResult Parse;
-		Parse.Error = Path + TEXT(": cannot read the trace file: ") +
+		Parse.Error = Name + TEXT(": cannot read the trace file: ") +
 		              FString(OpenError ? std::strerror(OpenError) : "it cannot be opened");
 		return Parse;
 	}
-	return ParseMovementTrace(File, Path);
+	return ParseMovementTrace(File, Name);
 }

@@ -8,6 +8,8 @@
 #include "Containers/EngineString.h"
 #include "CoreTypes.h"
 
+#include <string>
+
 // Updates of each part of the built-in scenario when --steps is not given.
 constexpr int32 DefaultScenarioSteps = 120;
 
@@ -18,11 +20,12 @@ struct FLaunchOptions
 {
 	// The project file, empty when none was given.
 	FString ProjectFile;
-	// The movement trace file to run instead of the built-in scenario, empty when none was given.
-	FString TraceFile;
+	// The movement trace file to run instead of the built-in scenario, empty when none was given: the
+	// argument's bytes as given, so that a name that is not UTF-8 opens the file it names.
+	std::string TraceFile;
 	// Updates of each part of the built-in scenario, at least 1.
 	int32 Steps = DefaultScenarioSteps;
-	// Seconds of each update of the built-in scenario, finite and greater than 0.
+	// Seconds of each update of the built-in scenario, greater than 0 and at most MaxMovementDeltaSeconds.
 	float DeltaSeconds = DefaultDeltaSeconds;
 	bool bStepsGiven = false;
 	bool bDeltaSecondsGiven = false;

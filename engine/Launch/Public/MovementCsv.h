@@ -18,27 +18,29 @@
 inline constexpr const char* MovementCsvHeader = "step,time,vx,vy,vz,horizontal_speed";
 
 // One row, without its newline.
-std::string FormatMovementCsvRow(int32 Step, double Time, float VelocityX, float VelocityY, float VelocityZ);
+std::string FormatMovementCsvRow(int64 Step, double Time, float VelocityX, float VelocityY, float VelocityZ);
 
-// Writes the output line by line and counts each part's steps and time.
+// Writes the output line by line as it comes, keeping nothing of it, and counts each part's steps and
+// time. Each write returns false once the stream has failed (a full disk, a closed pipe), so that the
+// run can stop.
 class FMovementCsvWriter
 {
 public:
 	explicit FMovementCsvWriter(std::ostream& InOut) : Out(InOut) {}
 
-	void WriteHeader();
+	bool WriteHeader();
 
 	// Writes "# <Description>" (line breaks in it become spaces) and starts counting steps and time anew.
-	void BeginPart(const FString& Description);
+	bool BeginPart(const FString& Description);
 
 	// Counts one update of DeltaSeconds and writes its row with the velocity after it.
-	void WriteRow(float DeltaSeconds, float VelocityX, float VelocityY, float VelocityZ);
+	bool WriteRow(float DeltaSeconds, float VelocityX, float VelocityY, float VelocityZ);
 
-	int32 GetStep() const { return Step; }
+	int64 GetStep() const { return Step; }
 	double GetTime() const { return Time; }
 
 private:
 	std::ostream& Out;
-	int32 Step = 0;
+	int64 Step = 0;
 	double Time = 0.0;
 };
