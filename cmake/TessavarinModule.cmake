@@ -18,9 +18,11 @@ endforeach()
 set(UnityFile ${CMAKE_CURRENT_BINARY_DIR}/Module/Module.tessavarin.cpp)
 file(CONFIGURE OUTPUT ${UnityFile} CONTENT "${UnityContent}")
 
+# The module's library, alias tessavarin::module for a project that links it.
 add_library(tessavarin_module STATIC ${UnityFile})
+add_library(tessavarin::module ALIAS tessavarin_module)
 target_include_directories(tessavarin_module PUBLIC ${TESSAVARIN_MODULE_DIR} ${TESSAVARIN_GENERATED_DIR})
-target_link_libraries(tessavarin_module PUBLIC Engine PRIVATE tessavarin_warnings)
+target_link_libraries(tessavarin_module PUBLIC tessavarin::Engine PRIVATE tessavarin_warnings)
 target_compile_definitions(tessavarin_module
 	PUBLIC TESSAVARIN_API=
 	# The engine's folder seen from the game's binaries folder, as the engine's build tools define it.
@@ -46,4 +48,5 @@ void InitializeLinkerFixups()
 }
 ")
 add_library(tessavarin_linker_fixups STATIC ${LinkerFixupsFile})
-target_link_libraries(tessavarin_linker_fixups PUBLIC tessavarin_module)
+add_library(tessavarin::linker_fixups ALIAS tessavarin_linker_fixups)
+target_link_libraries(tessavarin_linker_fixups PUBLIC tessavarin::module)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 using testing::ExitedWithCode;
@@ -92,9 +93,11 @@ TEST(NewObjectTest, BuildsInEngineMemoryThroughTheClassConstructorHook)
 	EXPECT_EQ(Thing->GetFlags(), RF_Transient);
 	EXPECT_EQ(StaticFindObjectFast(UBuiltThing::StaticClass(), Outer, FName(TEXT("TessavarinTestsBuilt"))), Thing);
 
-	// The block goes back to the engine allocator from its start.
+	// The block goes back to the engine allocator from its start; the address is kept as a number, as
+	// the pointer may not be read after the delete.
+	const std::uintptr_t ThingAddress = reinterpret_cast<std::uintptr_t>(Thing);
 	delete Thing;
-	EXPECT_EQ(FMemory::GetStats().LastFreed, Thing);
+	EXPECT_EQ(reinterpret_cast<std::uintptr_t>(FMemory::GetStats().LastFreed), ThingAddress);
 	EXPECT_EQ(StaticFindObjectFast(UBuiltThing::StaticClass(), Outer, FName(TEXT("TessavarinTestsBuilt"))), nullptr);
 }
 

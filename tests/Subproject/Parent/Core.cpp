@@ -1,0 +1,5 @@
+// The parent's own Core library.
+int ParentCoreValue()
+{
+	return 20;
+}

@@ -1,0 +1,7 @@
+// The parent's own Engine library, on its own Core.
+int ParentCoreValue();
+
+int ParentEngineValue()
+{
+	return ParentCoreValue() + 1;
+}
