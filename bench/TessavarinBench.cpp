@@ -54,6 +54,8 @@ constexpr size_t NumInputs = 64;
 // Long streams: far more branches in one pass than any predictor's history holds.
 constexpr size_t NumStreamInputs = 32768;
 constexpr float FrameDeltaTime = 1.f / 60.f;
+// Characters in one frame: from a few to more than any cache holds.
+constexpr int64_t FrameSizes[] = {1000, 10000, 100000, 1000000};
 // The input a key gives: the engine's default top acceleration.
 constexpr float KeyInput = 2048.f;
 
@@ -507,76 +509,106 @@ BENCHMARK(BM_OverrideScaleBack);
 BENCHMARK(BM_KernelLatency);
 BENCHMARK(BM_OverrideLatency);
 BENCHMARK(BM_EngineCalcVelocity);
-BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->Apply([](benchmark::internal::Benchmark* Frame)
+            {
+	            for (const int64_t NumCharacters : FrameSizes)
+	            {
+		            Frame->Arg(NumCharacters);
+	            }
+            })
+    ->Unit(benchmark::kMicrosecond);
 
-// The console's table, then the override's time over the kernel's for each pair of cases, from the
-// medians when the run has repetitions.
-class FRatioReporter : public benchmark::ConsoleReporter
+// The console's table, then a summary in a fixed order (the runs may come interleaved): each case's
+// CPU time, from the medians when the run has repetitions, and the override's time over its kernel's.
+class FSummaryReporter : public benchmark::ConsoleReporter
 {
 public:
-	FRatioReporter() : ConsoleReporter(OO_None) {}
+	FSummaryReporter() : ConsoleReporter(OO_None) {}
 
 	void ReportRuns(const std::vector<Run>& Runs) override
 	{
 		ConsoleReporter::ReportRuns(Runs);
 		for (const Run& Result : Runs)
 		{
-			const std::string& Name = Result.run_name.function_name;
-			if (Result.run_type == Run::RT_Iteration)
+			const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
+			if (Result.run_type != Run::RT_Iteration && !bMedian)
 			{
-				Single[Name] = Result.GetAdjustedCPUTime();
+				continue;
 			}
-			else if (Result.aggregate_name == "median")
-			{
-				Median[Name] = Result.GetAdjustedCPUTime();
-			}
+			FCase& Case = (bMedian ? Medians : Singles)[Result.run_name.str()];
+			Case.Time = Result.GetAdjustedCPUTime();
+			Case.Unit = benchmark::GetTimeUnitString(Result.time_unit);
+			const auto PerCharacter = Result.counters.find("time_per_character");
+			Case.NanosecondsPerCharacter = PerCharacter == Result.counters.end() ? 0.0 : 1e9 * PerCharacter->second.value;
 		}
 	}
 
 	void Finalize() override
 	{
-		const char* const Pairs[][3] = {
-		    {"table", "BM_Kernel", "BM_Override"},
-		    {"stream", "BM_KernelStream", "BM_OverrideStream"},
-		    {"scale-back", "BM_KernelScaleBack", "BM_OverrideScaleBack"},
-		    {"latency", "BM_KernelLatency", "BM_OverrideLatency"},
-		};
-		bool bHeader = false;
+		std::ostream& Out = GetOutputStream();
+		const std::map<std::string, FCase>& Cases = Medians.empty() ? Singles : Medians;
+		Out << "Summary, CPU time" << (Medians.empty() ? "" : ", medians") << ":\n";
+		char Line[160];
 		for (const auto& Pair : Pairs)
 		{
-			double Kernel = 0.0;
-			double Override = 0.0;
-			if (Find(Pair[1], Kernel) && Find(Pair[2], Override) && Kernel > 0.0)
+			const FCase* const Kernel = Find(Cases, Pair.Kernel);
+			const FCase* const Override = Find(Cases, Pair.Override);
+			if (Kernel != nullptr && Override != nullptr && Kernel->Time > 0.0)
 			{
-				if (!bHeader)
-				{
-					GetOutputStream() << "Override / kernel, CPU time" << (Median.empty() ? "" : " (medians)") << ":\n";
-					bHeader = true;
-				}
-				char Line[128];
-				std::snprintf(Line, sizeof(Line), "  %-12s %8.2f ns / %8.2f ns = %.2f\n", Pair[0], Override, Kernel,
-				              Override / Kernel);
-				GetOutputStream() << Line;
+				std::snprintf(Line, sizeof(Line), "  %-12s kernel %8.2f %s   override %8.2f %s   override / kernel %.2f\n",
+				              Pair.What, Kernel->Time, Kernel->Unit.c_str(), Override->Time, Override->Unit.c_str(),
+				              Override->Time / Kernel->Time);
+				Out << Line;
+			}
+		}
+		if (const FCase* const Engine = Find(Cases, "BM_EngineCalcVelocity"))
+		{
+			std::snprintf(Line, sizeof(Line), "  %-12s %8.2f %s\n", "engine", Engine->Time, Engine->Unit.c_str());
+			Out << Line;
+		}
+		for (const int64_t NumCharacters : FrameSizes)
+		{
+			if (const FCase* const Frame = Find(Cases, "BM_Frame/" + std::to_string(NumCharacters)))
+			{
+				std::snprintf(Line, sizeof(Line), "  frame %-7lld %10.2f %s   per character %6.2f ns\n",
+				              static_cast<long long>(NumCharacters), Frame->Time, Frame->Unit.c_str(),
+				              Frame->NanosecondsPerCharacter);
+				Out << Line;
 			}
 		}
 		ConsoleReporter::Finalize();
 	}
 
-private:
-	bool Find(const std::string& Name, double& OutTime) const
+	struct FPair
 	{
-		const std::map<std::string, double>& Times = Median.empty() ? Single : Median;
-		const auto Found = Times.find(Name);
-		if (Found == Times.end())
-		{
-			return false;
-		}
-		OutTime = Found->second;
-		return true;
+		const char* What;
+		const char* Kernel;
+		const char* Override;
+	};
+	static constexpr FPair Pairs[] = {
+	    {"table", "BM_Kernel", "BM_Override"},
+	    {"stream", "BM_KernelStream", "BM_OverrideStream"},
+	    {"scale-back", "BM_KernelScaleBack", "BM_OverrideScaleBack"},
+	    {"latency", "BM_KernelLatency", "BM_OverrideLatency"},
+	};
+
+private:
+	struct FCase
+	{
+		double Time = 0.0;
+		std::string Unit;
+		double NanosecondsPerCharacter = 0.0;
+	};
+
+	static const FCase* Find(const std::map<std::string, FCase>& Cases, const std::string& Name)
+	{
+		const auto Found = Cases.find(Name);
+		return Found == Cases.end() ? nullptr : &Found->second;
 	}
 
-	std::map<std::string, double> Single;
-	std::map<std::string, double> Median;
+	std::map<std::string, FCase> Singles;
+	std::map<std::string, FCase> Medians;
 };
 
 bool SameBits(float A, float B)
@@ -705,7 +737,7 @@ int main(int ArgC, char** ArgV)
 	}
 	PrintStreamShares();
 	std::fflush(stdout);
-	FRatioReporter Reporter;
+	FSummaryReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	benchmark::Shutdown();
 	return 0;
