@@ -31,52 +31,61 @@ void UTessavarinMovementComponent::CalcVelocity(float DeltaTime, float Friction,
 		return;
 	}
 
+	// The rule works on the pawn's velocity in locals and writes Velocity once, whole, at the end.
 	const FVector PawnVelocity = PawnOwner->GetVelocity();
+	const float OldX = PawnVelocity.X;
+	const float OldY = PawnVelocity.Y;
 
 	// Wish direction: the horizontal input, normalised unless it is (nearly) zero.
-	FVector WishDir(Acceleration.X, Acceleration.Y, 0.f);
-	WishDir.Normalize(NormalizeTolerance);
+	float WishX = Acceleration.X;
+	float WishY = Acceleration.Y;
+	const float InputSquared = WishX * WishX + WishY * WishY;
+	if (InputSquared > NormalizeTolerance)
+	{
+		const float InputScale = FMath::InvSqrt(InputSquared);
+		WishX *= InputScale;
+		WishY *= InputScale;
+	}
 
-	const float WishSpeed = FVector(WishSpeedScale * WishDir.X, WishSpeedScale * WishDir.Y, 0.f).Size2D();
-	const float CurrentSpeed = PawnVelocity.X * WishDir.X + PawnVelocity.Y * WishDir.Y;
+	const float WishSpeedX = WishSpeedScale * WishX;
+	const float WishSpeedY = WishSpeedScale * WishY;
+	const float WishSpeed = FMath::Sqrt(WishSpeedX * WishSpeedX + WishSpeedY * WishSpeedY);
+	const float CurrentSpeed = OldX * WishX + OldY * WishY;
 	const float AddSpeed = FMath::Min(WishSpeed, MaxAddWishSpeed) - CurrentSpeed;
 
-	// Written as "not above" so that an add speed that is not a number adds nothing.
-	if (!(AddSpeed > 0.f))
-	{
-		Velocity.X = PawnVelocity.X;
-		Velocity.Y = PawnVelocity.Y;
-	}
-	else
+	float NewX = OldX;
+	float NewY = OldY;
+	// Written as "above" so that an add speed that is not a number adds nothing.
+	if (AddSpeed > 0.f)
 	{
 		float Gain = (WishSpeed * DeltaTime) * AccelerationRate;
 		Gain = FMath::Min(Gain, AddSpeed);
 		Gain = FMath::Max(Gain, 0.f);
 
-		const float OldSpeed = FMath::Sqrt(PawnVelocity.X * PawnVelocity.X + PawnVelocity.Y * PawnVelocity.Y);
+		const float OldSpeed = FMath::Sqrt(OldX * OldX + OldY * OldY);
+		NewX = OldX + WishX * Gain;
+		NewY = OldY + WishY * Gain;
 
-		Velocity = FVector(PawnVelocity.X + WishDir.X * Gain, PawnVelocity.Y + WishDir.Y * Gain, 0.f);
-
-		// Faster than before and faster than 100: keep the new direction at the old speed.
-		const float NewSpeedSquared = Velocity.X * Velocity.X + Velocity.Y * Velocity.Y;
+		// Faster than before and faster than 100: keep the new direction at the old speed. The squared
+		// length is above the normalisation's tolerance here, so the normalisation always applies.
+		const float NewSpeedSquared = NewX * NewX + NewY * NewY;
 		if (FMath::Sqrt(NewSpeedSquared) > OldSpeed && NewSpeedSquared > ScaleBackSpeedSquared)
 		{
-			FVector Scaled = Velocity;
-			Scaled.Normalize(NormalizeTolerance);
-			Velocity.X = Scaled.X * OldSpeed;
-			Velocity.Y = Scaled.Y * OldSpeed;
+			const float NewScale = FMath::InvSqrt(NewSpeedSquared);
+			NewX = (NewX * NewScale) * OldSpeed;
+			NewY = (NewY * NewScale) * OldSpeed;
 		}
 
 		// At speeds near the limit of single precision the sums above can overflow; a finite pawn
 		// velocity then stays as it is rather than become infinite or not a number.
-		if (!(FMath::IsFinite(Velocity.X) && FMath::IsFinite(Velocity.Y)))
+		if (!(FMath::IsFinite(NewX) && FMath::IsFinite(NewY)))
 		{
-			Velocity.X = PawnVelocity.X;
-			Velocity.Y = PawnVelocity.Y;
+			NewX = OldX;
+			NewY = OldY;
 		}
 	}
 
-	Velocity.Z = PawnVelocity.Z;
+	Velocity = FVector(NewX, NewY, PawnVelocity.Z);
 
 	if (bUseRVOAvoidance)
 	{

@@ -6,6 +6,7 @@
 #include "CoreUObject.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "HAL/EngineMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,12 @@ TEST(EnginePawnTest, GetVelocityIsThePhysicsRootsElseTheMovementComponentsElseZe
 	{
 		SCOPED_TRACE(Case.Name);
 		const APawn* const Pawn = Case.Make();
-		EXPECT_EQ(Pawn->GetVelocity(), Case.Expected);
+		const FMemoryStats Before = FMemory::GetStats();
+		const FVector Velocity = Pawn->GetVelocity();
+		const FMemoryStats After = FMemory::GetStats();
+		EXPECT_EQ(Velocity, Case.Expected);
+		// Every movement update reads it: finding the movement component allocates nothing.
+		EXPECT_EQ(After.Allocations, Before.Allocations);
 	}
 }
 

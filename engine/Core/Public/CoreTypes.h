@@ -29,4 +29,9 @@ typedef uintptr_t UPTRINT;
 #define NO_API
 #endif
 
-#define FORCEINLINE inline
+// Inlined wherever it is called, whatever the optimiser would choose.
+#if defined(__GNUC__) || defined(__clang__)
+#define FORCEINLINE inline __attribute__((always_inline))
+#else
+#define FORCEINLINE __forceinline
+#endif

@@ -21,20 +21,9 @@ float UCharacterMovementComponent::GetMaxSpeed() const
 	return IsMovingOnGround() || IsFalling() ? MaxWalkSpeed : 0.f;
 }
 
-bool UCharacterMovementComponent::HasValidData() const
+void UCharacterMovementComponent::ComputeVelocity(float DeltaTime, float Friction, bool bFluid,
+												 float BrakingDeceleration)
 {
-	return UpdatedComponent != nullptr && CharacterOwner != nullptr;
-}
-
-void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, bool bFluid, float BrakingDeceleration)
-{
-	// Written as "not at least" so that a step that is not a number returns too.
-	if (!HasValidData() || CharacterOwner->IsPlayingRootMotion() || !(DeltaTime >= MIN_TICK_TIME) ||
-		CharacterOwner->Role == ROLE_SimulatedProxy)
-	{
-		return;
-	}
-
 	Friction = FMath::Max(0.f, Friction);
 	const float MaxSpeed = GetMaxSpeed();
 	const bool bZeroAcceleration = Acceleration.IsZero();

@@ -11,26 +11,22 @@ DEFINE_VTABLE_PTR_HELPER_CTOR(APawn)
 
 FVector APawn::GetVelocity() const
 {
+	// Picks the velocity that applies and copies it once, straight into the registers that return it.
+	const FVector* Source = &FVector::ZeroVector;
 	if (RootComponent && RootComponent->IsSimulatingPhysics())
 	{
-		return RootComponent->GetComponentVelocity();
+		Source = &RootComponent->ComponentVelocity;
 	}
-	const UPawnMovementComponent* const MovementComponent = GetMovementComponent();
-	return MovementComponent ? MovementComponent->Velocity : FVector::ZeroVector;
+	else if (const UPawnMovementComponent* const MovementComponent = GetMovementComponent())
+	{
+		Source = &MovementComponent->Velocity;
+	}
+	return *Source;
 }
 
 UPawnMovementComponent* APawn::GetMovementComponent() const
 {
-	std::vector<UObject*> Components;
-	GetObjectsWithOuter(this, Components);
-	for (UObject* Component : Components)
-	{
-		if (Component->IsA(UPawnMovementComponent::StaticClass()))
-		{
-			return static_cast<UPawnMovementComponent*>(Component);
-		}
-	}
-	return nullptr;
+	return static_cast<UPawnMovementComponent*>(FindObjectWithOuter(this, UPawnMovementComponent::StaticClass()));
 }
 
 void APawn::SetupPlayerInputComponent(UInputComponent*)

@@ -30,7 +30,7 @@ struct FMath
 
 	// Reciprocal square root: the processor's single-precision estimate, refined twice by Newton-Raphson
 	// in the form r + r * (0.5 - (0.5 * s) * r * r).
-	static float InvSqrt(float S)
+	static FORCEINLINE float InvSqrt(float S)
 	{
 		const float Half = 0.5f;
 		const float HalfS = Half * S;
@@ -45,7 +45,7 @@ struct FMath
 
 	// The estimate alone: about 12 bits from the processor, or a bit-pattern guess where the instruction
 	// is missing (its two refinements then bring it to the same accuracy).
-	static float InvSqrtEstimate(float S)
+	static FORCEINLINE float InvSqrtEstimate(float S)
 	{
 #if PLATFORM_HAS_RSQRT_ESTIMATE
 		return _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(S)));

@@ -75,6 +75,18 @@ void GetObjectsWithOuter(const UObject* Outer, std::vector<UObject*>& Results)
 	}
 }
 
+UObject* FindObjectWithOuter(const UObject* Outer, const UClass* ClassToLookFor)
+{
+	for (UObject* Object : Registry().All)
+	{
+		if (Object->GetOuter() == Outer && Object->IsA(ClassToLookFor))
+		{
+			return Object;
+		}
+	}
+	return nullptr;
+}
+
 void GetDerivedClasses(const UClass* Base, std::vector<UClass*>& Results)
 {
 	for (UObject* Object : Registry().All)

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "AI/RVOAvoidanceInterface.h"
+#include "GameFramework/Character.h"
 #include "GameFramework/NetworkPredictionInterface.h"
 #include "GameFramework/PawnMovementComponent.h"
-
-class ACharacter;
 
 class ENGINE_API UCharacterMovementComponent : public UPawnMovementComponent,
 											   public IRVOAvoidanceInterface,
@@ -34,7 +33,8 @@ public:
 	// The velocity of one movement step from Acceleration, friction and braking, ending with the
 	// avoidance step when avoidance is on. Returns at once, leaving Velocity as it is, without valid
 	// data, under root motion, for a step shorter than MIN_TICK_TIME (or not a number), and for a
-	// simulated proxy.
+	// simulated proxy. Defined below the class, so that a derived class's Super:: call makes these
+	// checks in place and calls out only for the computation.
 	virtual void CalcVelocity(float DeltaTime, float Friction, bool bFluid, float BrakingDeceleration);
 	// Slows Velocity down by friction and braking, never reversing it.
 	virtual void ApplyVelocityBraking(float DeltaTime, float Friction, float BrakingDeceleration);
@@ -49,7 +49,7 @@ public:
 	float GetGravityZ() const { return GravityZ * GravityScale; }
 
 	// Whether there is a character to move and a component to move it by.
-	bool HasValidData() const;
+	bool HasValidData() const { return UpdatedComponent != nullptr && CharacterOwner != nullptr; }
 	ACharacter* GetCharacterOwner() const { return CharacterOwner; }
 
 	virtual void SetRVOAvoidanceUID(int32 UID) override { AvoidanceUID = UID; }
@@ -81,4 +81,20 @@ public:
 protected:
 	void PhysWalking(float DeltaTime);
 	void PhysFalling(float DeltaTime);
+
+private:
+	// CalcVelocity once none of its reasons to return at once holds.
+	void ComputeVelocity(float DeltaTime, float Friction, bool bFluid, float BrakingDeceleration);
 };
+
+inline void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, bool bFluid,
+													  float BrakingDeceleration)
+{
+	// Written as "not at least" so that a step that is not a number returns too.
+	if (!HasValidData() || CharacterOwner->IsPlayingRootMotion() || !(DeltaTime >= MIN_TICK_TIME) ||
+		CharacterOwner->Role == ROLE_SimulatedProxy)
+	{
+		return;
+	}
+	ComputeVelocity(DeltaTime, Friction, bFluid, BrakingDeceleration);
+}
