@@ -291,29 +291,29 @@ const FTrajectory& StrafingTrajectory()
 	return Trajectory;
 }
 
-// A character of the game's class whose engine computation returns at once, so the override's own cost
-// shows.
-UCharacterMovementComponent* GameSimulatedProxyMovement()
+// The movement component of one character of class TCharacter with the given role, made on first use.
+template <class TCharacter, ENetRole Role> UCharacterMovementComponent* MovementOfCharacter()
 {
 	static UCharacterMovementComponent* const Movement = []
 	{
-		ATessavarinCharacterParent* const Character = NewObject<ATessavarinCharacterParent>(GetTransientPackage());
-		Character->Role = ROLE_SimulatedProxy;
+		TCharacter* const Character = NewObject<TCharacter>(GetTransientPackage());
+		Character->Role = Role;
 		return Character->GetCharacterMovement();
 	}();
 	return Movement;
 }
 
+// A character of the game's class whose engine computation returns at once, so the override's own cost
+// shows.
+UCharacterMovementComponent* GameSimulatedProxyMovement()
+{
+	return MovementOfCharacter<ATessavarinCharacterParent, ROLE_SimulatedProxy>();
+}
+
 // A plain engine character, with authority: the engine's own computation runs in full.
 UCharacterMovementComponent* EngineAuthorityMovement()
 {
-	static UCharacterMovementComponent* const Movement = []
-	{
-		ACharacter* const Character = NewObject<ACharacter>(GetTransientPackage());
-		Character->Role = ROLE_Authority;
-		return Character->GetCharacterMovement();
-	}();
-	return Movement;
+	return MovementOfCharacter<ACharacter, ROLE_Authority>();
 }
 
 void SetAllocationsPerCall(benchmark::State& State, const FMemoryStats& Before, double CallsPerIteration)
