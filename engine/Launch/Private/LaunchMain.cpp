@@ -25,19 +25,25 @@ constexpr int BadInputExitCode = 2;
 // Start-up failed, the output could not be written, or an update gave a velocity that is not finite.
 constexpr int RunFailedExitCode = 1;
 
-int ReportBadInput(const FString& Message)
+// Prints the program's message on standard error and returns the exit code it ends with.
+int Report(const FString& Message, int ExitCode)
 {
 	std::fprintf(stderr, "tessavarin: %s\n", Message.ToUtf8().c_str());
-	return BadInputExitCode;
+	return ExitCode;
+}
+
+int ReportBadInput(const FString& Message)
+{
+	return Report(Message, BadInputExitCode);
 }
 
 // Reports a failed write to standard output, with the reason that the failed write left in errno.
 int ReportWriteError()
 {
 	const int WriteError = errno;
-	std::fprintf(stderr, "tessavarin: cannot write to standard output: %s\n",
-	             WriteError ? std::strerror(WriteError) : "the write failed");
-	return RunFailedExitCode;
+	return Report(TEXT("cannot write to standard output: ") +
+	                  FString(WriteError ? std::strerror(WriteError) : "the write failed"),
+	              RunFailedExitCode);
 }
 } // namespace
 
@@ -133,11 +139,10 @@ int main(int ArgC, char** ArgV)
 		}
 		if (Run.Result == EMovementRunResult::NotFinite)
 		{
-			const FString Message = FString::Printf(
-			    TEXT("%s: step %lld: the velocity after the update is not finite (%g,%g,%g)"), *Part.Description,
-			    static_cast<long long>(Run.Step), double(Run.Velocity.X), double(Run.Velocity.Y), double(Run.Velocity.Z));
-			std::fprintf(stderr, "tessavarin: %s\n", Message.ToUtf8().c_str());
-			return RunFailedExitCode;
+			return Report(FString::Printf(TEXT("%s: step %lld: the velocity after the update is not finite (%g,%g,%g)"),
+			                              *Part.Description, static_cast<long long>(Run.Step), double(Run.Velocity.X),
+			                              double(Run.Velocity.Y), double(Run.Velocity.Z)),
+			              RunFailedExitCode);
 		}
 	}
 	if (!std::cout.flush())
