@@ -116,38 +116,30 @@ EFieldParse ParseNumbers(const std::vector<std::string_view>& Fields, size_t Fir
 	return Result;
 }
 
-// The first field among Fields[First...] that is not finite, or null.
-const std::string_view* FindNonFinite(const std::vector<std::string_view>& Fields, size_t First, const float* Values)
+// Why the three components Values, parsed from Fields[First...], cannot be used: the first that is not
+// finite, else the first beyond MaxMovementComponent in magnitude; empty when all three can. Quantity
+// names them together ("velocity"), FieldNames each one by its index in Fields.
+FString CheckComponents(const std::vector<std::string_view>& Fields, size_t First, const float* Values,
+                        const TCHAR* Quantity, const char* const* FieldNames)
 {
-	for (size_t Index = First; Index < Fields.size(); ++Index)
+	for (size_t Index = 0; Index < 3; ++Index)
 	{
-		if (!std::isfinite(Values[Index - First]))
+		if (!std::isfinite(Values[Index]))
 		{
-			return &Fields[Index];
+			return FString(Quantity) + TEXT(" must be finite, got ") + Quoted(Fields[First + Index]);
 		}
 	}
-	return nullptr;
-}
-
-// The index of the first of Values[0...Count-1] beyond MaxMovementComponent in magnitude, or Count.
-size_t FindBeyondLimit(const float* Values, size_t Count)
-{
-	for (size_t Index = 0; Index < Count; ++Index)
+	for (size_t Index = 0; Index < 3; ++Index)
 	{
 		if (std::fabs(Values[Index]) > MaxMovementComponent)
 		{
-			return Index;
+			return FString(FieldNames[First + Index]) +
+			       FString::Printf(TEXT(" must be between -%.0f and %.0f, got "), double(MaxMovementComponent),
+			                       double(MaxMovementComponent)) +
+			       Quoted(Fields[First + Index]);
 		}
 	}
-	return Count;
-}
-
-FString BeyondLimitMessage(const char* FieldName, std::string_view Field)
-{
-	return FString(FieldName) +
-	       FString::Printf(TEXT(" must be between -%.0f and %.0f, got "), double(MaxMovementComponent),
-	                       double(MaxMovementComponent)) +
-	       Quoted(Field);
+	return FString();
 }
 } // namespace
 
@@ -210,14 +202,10 @@ FMovementTraceResult ParseMovementTrace(std::istream& Input, const FString& File
 			case EFieldParse::Ok:
 				break;
 			}
-			if (const std::string_view* Bad = FindNonFinite(Fields, 1, Values))
+			const FString Unusable = CheckComponents(Fields, 1, Values, TEXT("velocity"), VelocityFieldNames);
+			if (!Unusable.IsEmpty())
 			{
-				return Fail(TEXT("velocity must be finite, got ") + Quoted(*Bad));
-			}
-			const size_t Beyond = FindBeyondLimit(Values, 3);
-			if (Beyond < 3)
-			{
-				return Fail(BeyondLimitMessage(VelocityFieldNames[Beyond + 1], Fields[Beyond + 1]));
+				return Fail(Unusable);
 			}
 			Trace.bHasStartVelocity = true;
 			Trace.StartVelocity = FVector(Values[0], Values[1], Values[2]);
@@ -242,14 +230,10 @@ FMovementTraceResult ParseMovementTrace(std::istream& Input, const FString& File
 			return Fail(FString::Printf(TEXT("dt must be at most %g, got "), double(MaxMovementDeltaSeconds)) +
 			            Quoted(Fields[0]));
 		}
-		if (const std::string_view* Bad = FindNonFinite(Fields, 1, Values + 1))
+		const FString Unusable = CheckComponents(Fields, 1, Values + 1, TEXT("acceleration"), StepFieldNames);
+		if (!Unusable.IsEmpty())
 		{
-			return Fail(TEXT("acceleration must be finite, got ") + Quoted(*Bad));
-		}
-		const size_t Beyond = FindBeyondLimit(Values + 1, 3);
-		if (Beyond < 3)
-		{
-			return Fail(BeyondLimitMessage(StepFieldNames[Beyond + 1], Fields[Beyond + 1]));
+			return Fail(Unusable);
 		}
 		Trace.Steps.push_back(FMovementTraceStep{Values[0], FVector(Values[1], Values[2], Values[3])});
 	}
